@@ -35,7 +35,7 @@ static const std::vector<pick> courses[3][3] = {
       {MARSH, 175, 298}, {HILL, 140, 225}, {PATH, 112, 312}},
      {{PATH, 392, 225}, {MARSH, 385, 140}, {HILL, 340, 65}, {MARSH, 305, 150}, {STONE, 230, 130},
       {MARSH, 230, 235}, {HILL, 170, 340}, {MARSH, 215, 410}, {MARSH, 315, 378},
-      {STONE, 385, 320}, {PATH, 430, 248}},
+      {MARSH, 365, 310}, {PATH, 430, 248}},
      {{PATH, 326, 440}, {MARSH, 415, 425}, {MARSH, 355, 335}, {HILL, 430, 280}, {MARSH, 385, 140},
       {STONE, 260, 70}, {HILL, 80, 70}, {MARSH, 108, 165}, {MARSH, 265, 285}, {HILL, 170, 340},
       {MARSH, 140, 412}, {STONE, 240, 390}, {PATH, 260, 435}}},
