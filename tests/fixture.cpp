@@ -53,10 +53,12 @@ void Game::SetUp()
     fs::permissions(folder, fs::perms::all);
     fs::current_path(folder);
 
-    if (screen)
+    if (screen) {
+        initbitmaps();
         initgame();
-    else
+    } else {
         startheadless();
+    }
     reset(mapheight);
     reset(maptemp);
     for (unsigned char *grid : {colormap1, treemap, curves})
