@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: plain, sanitized, and the fuzzers.
 set -eu
 cd "$(dirname "$0")"
-scripts/install.sh libgtest-dev libbenchmark-dev xvfb xauth xdotool clang libclang-rt-dev
+scripts/install.sh libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool clang libclang-rt-dev
 
 # check FOLDER CMAKE-OPTION...
 check() {
