@@ -112,9 +112,9 @@ TEST_F(Running, APenaltyOfMinusOneCannotThrowHimOffTheGrid)
 
 TEST_F(Running, HeFollowsAPathRoundItsBend)
 {
-    paintground(100, 90, 101, 100, GROUND_PATH);
+    paintground(99, 90, 101, 100, GROUND_PATH);
     for (int i = 0; i < 40; i++)
-        paintground(100 + i, 90 - i, 101 + i, 90 - i, GROUND_PATH);
+        paintground(99 + i, 90 - i, 101 + i, 90 - i, GROUND_PATH);
     frames(100, {KEY_UP});
     EXPECT_GT(me.x >> 4, 110);
     EXPECT_NEAR((me.x >> 4) + (me.y >> 4), 190, 2);
