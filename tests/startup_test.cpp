@@ -21,9 +21,11 @@ static ints draws(int (*dice)(int), int n, int count)
     return values;
 }
 
+static const ints unseeded = draws(rnd, 1000, 6); // drawn before any test can seed them
+
 TEST(Dice, GiveTheirKnownSequences)
 {
-    EXPECT_EQ(draws(rnd, 1000, 6), (ints{105, 528, 19, 596, 616, 320})) << "as loaded";
+    EXPECT_EQ(unseeded, (ints{105, 528, 19, 596, 616, 320}));
     setrnd(1);
     EXPECT_EQ(draws(rnd, 1000, 6), (ints{385, 123, 932, 472, 200, 684}));
     setrnd(41);

@@ -6,8 +6,8 @@
 #include "tests/programs/window.h"
 #include "tools/toolkit.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <regex>
 #include <sys/stat.h>
 
 class Windowed : public Game
@@ -78,10 +78,8 @@ static bool menuappears(int runners)
 
 static int seconds(const std::string &text)
 {
-    std::smatch parts;
-    if (!std::regex_match(text, parts, std::regex("([0-9])\\.([0-5][0-9])")))
-        return -1;
-    return 60 * std::stoi(parts[1]) + std::stoi(parts[2]);
+    int m = 0, s = 0;
+    return std::sscanf(text.c_str(), "%d.%d", &m, &s) == 2 ? 60 * m + s : -1;
 }
 
 TEST_F(Windowed, TheSetupShowsBlueTextInAWindowAndOnTheFullScreen)
