@@ -89,6 +89,11 @@ void then(step next)
     script.push_back(next);
 }
 
+void thenwait(int ticks)
+{
+    script.insert(script.end(), ticks, [] {});
+}
+
 void thenclick(int x, int y, int button)
 {
     then([=] { setmouse(x, y, button); });

@@ -28,6 +28,7 @@ class Game : public testing::Test
 // Each time the game idles one tick passes and the player takes his next step. A game that
 // goes on waiting long after the last step fails the test.
 void then(step next);
+void thenwait(int ticks);
 void thenclick(int x, int y, int button = 1);
 void thenkey(int librarykey, bool held);
 bool scriptdone();

@@ -88,12 +88,11 @@ TEST_F(Results, ALoneRunnerIsFirstAndTheReplayRunsSixteenTimesAsFast)
 
 TEST_F(Results, SpacePausesAndEscSkipsTheRest)
 {
-    thenkey(KEY_SPACE, true), then([] {}), thenkey(KEY_SPACE, false);
+    thenkey(KEY_SPACE, true), thenwait(1), thenkey(KEY_SPACE, false);
     for (int i = 0; i < 100; i++)
         then([] { EXPECT_EQ(row(65), "   |    |    |   "); });
     thenkey(KEY_SPACE, true), thenkey(KEY_SPACE, false);
-    for (int i = 0; i < 30; i++)
-        then([] {});
+    thenwait(30);
     thenkey(KEY_ESC, true);
     replay({punching(10, {280, 1960})});
     EXPECT_EQ(row(65), "1  |0.10|    |   ");

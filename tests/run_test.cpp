@@ -181,11 +181,9 @@ TEST_F(Running, ARunEndsWhileAFramesRecordsStillFit)
 TEST_F(Running, APauseDoesNotCount)
 {
     key[KEY_P] = 1;
-    for (int i = 0; i < 10; i++)
-        then([] {});
+    thenwait(10);
     thenkey(KEY_P, false);
-    for (int i = 0; i < 500; i++)
-        then([] {});
+    thenwait(500);
     thenkey(KEY_P, true);
     thenkey(KEY_P, false);
     frames(1);
@@ -207,11 +205,9 @@ TEST_F(Running, OneScreenshotIsTakenNineFramesAfterSpace)
 TEST_F(Running, EscEndsOneRunnersRunAndEachKeepsHisOwnRoute)
 {
     for (const int samples : {1, 2, 3}) {
-        for (int i = 0; i < 65 + 45 * samples - 20; i++)
-            then([] {});
+        thenwait(65 + 45 * samples - 20);
         thenkey(KEY_ESC, true);
-        for (int i = 0; i < 5; i++)
-            then([] {});
+        thenwait(5);
         thenkey(KEY_ESC, false);
     }
     runcourse(3, kontkont);

@@ -51,8 +51,7 @@ TEST_F(Console, EachTerrainToolLeavesItsMark)
 {
     writefile("karta1.map", raw({8, 20, 15, 20, 2, 0})); // hilly, and quick to make
     writefile("ut.map", std::string(3 * 478 * 478, 14));
-    ASSERT_EQ(execute("makemap 1 plain").status, 0);
-    ASSERT_EQ(execute("terraintool path 1 plain 0").status, 0);
+    ASSERT_EQ(execute("terraintool path 1 plain 0").status, 0); // the map and canvas untouched
     const std::pair<std::string, std::string> cases[] = {
         {"maxdiff 1 out 5", "mapheight.raw"},  {"smooth 1 out", "mapheight.raw"},
         {"smoothsank 1 out", "colormap1.raw"}, {"river 1 out 200 200", "colormap1.raw"},

@@ -58,7 +58,7 @@ static void xdotool(const std::string &command)
     delay(HOLD);
 }
 
-void pointat(int x, int y)
+static void pointat(int x, int y)
 {
     xdotool("mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
             std::to_string(y));

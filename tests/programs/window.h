@@ -16,7 +16,6 @@ bool findwindow(const std::string &title);
 // meanwhile treats all motion as relative.
 bool pointerarrives(int x, int y);
 
-void pointat(int x, int y);
 void click(int x, int y, int button = 1);
 void holdkey(const std::string &name);
 void releasekey(const std::string &name);
