@@ -6,5 +6,10 @@ scripts/install.sh
 cmake -B build-play -DKVISTRA_TESTS=OFF
 cmake --build build-play -j "$(nproc)" --target kvistra vidpick
 cd build-play/run
-[ -f gfx.cfg ] || ./vidpick
+# vidpick stores a choice before it tests it; gfx.ok is the choice that passed the test.
+if ! cmp -s gfx.cfg gfx.ok; then
+    rm -f gfx.ok
+    ./vidpick
+    cp gfx.cfg gfx.ok
+fi
 exec ./kvistra

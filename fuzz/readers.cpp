@@ -9,6 +9,7 @@
 #include "game/nyol.h"
 #include "game/results.h"
 #include "game/search.h"
+#include "platform/flic.h"
 #include "terrain/mapgen.h"
 #include "terrain/paths.h"
 #include "terrain/terraintype.h"
@@ -52,6 +53,12 @@ void fuzz_picture()
     loadpcxscale2("in.pcx", tree.data());
     loadpcxscale3("in.pcx", stone.data());
     loadpcxscale4("in.pcx", flag.data());
+}
+
+// The player itself needs a display.
+void fuzz_animation()
+{
+    playable(stored("in.fli"));
 }
 
 void fuzz_settings()

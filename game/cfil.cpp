@@ -159,6 +159,12 @@ void clearhalfscreen(int z)
 {
     rectfill(bmp, 0, 0, VIEWW - 1, z + 50, COLOUR_SKY);
     blit(background, bmp, 0, 0, 0, z + 50, VIEWW, SCREENH);
+
+    // Downhill the ground leaves rows below the backdrop open. Row 0 is always painted by now.
+    const int rows = std::min(background->h, SCREENH);
+    const int below = std::max(z + 50 + rows, 1);
+    if (below < SCREENH)
+        rectfill(bmp, 0, below, VIEWW - 1, SCREENH - 1, getpixel(background, 0, rows - 1));
 }
 
 void rotatethemap(int i, int x, int y)

@@ -55,7 +55,8 @@ void putdigit(BITMAP *strip, int nr, BITMAP *dest, int x, int y);
 
 void clearlenmap();
 
-// Paints the sky and the backdrop for the vertical view offset z.
+// Paints the whole 3D half for the vertical view offset z: sky, backdrop, and below that the
+// backdrop's bottom colour.
 void clearhalfscreen(int z);
 
 // Draws the map turned by i (256 a turn), its unturned corner at screen position (x, y).

@@ -117,8 +117,8 @@ int placekontrollfixt(unsigned char *curves, unsigned char *sc2, POINT &me, int 
     return antk;
 }
 
-int placekontroll(unsigned char *curves, unsigned char *sc2, POINT &me, int *kontroll,
-                  unsigned char *treemap, int &kontkont)
+int laycourse(unsigned char *curves, unsigned char *sc2, POINT &me, int *kontroll,
+              unsigned char *treemap)
 {
     showmap(curves, sc2);
 
@@ -136,7 +136,13 @@ int placekontroll(unsigned char *curves, unsigned char *sc2, POINT &me, int *kon
     }
 
     editedcourse = char('0' + messageboxfixtbana());
-    savebana(coursefilename(editedcourse).c_str(), kontroll, antk);
-    kontkont = antk;
     return antk;
+}
+
+int placekontroll(unsigned char *curves, unsigned char *sc2, POINT &me, int *kontroll,
+                  unsigned char *treemap, int &kontkont)
+{
+    kontkont = laycourse(curves, sc2, me, kontroll, treemap);
+    savebana(coursefilename(editedcourse).c_str(), kontroll, kontkont);
+    return kontkont;
 }

@@ -12,7 +12,7 @@ extern int *kontroller;   // the course as (x, y) cells; point 0 is the start
 extern int kontkont;      // how many points it has
 extern POINT mebak;       // its start in position units
 extern char SAVEBANA;     // digit of the course last chosen
-extern char editedcourse; // digit of the course last saved by the editor
+extern char editedcourse; // digit of the course last laid in the editor
 
 // The name of the course file with this digit on the current map.
 std::string coursefilename(char digit);
@@ -33,5 +33,10 @@ int placekontrollfixt(unsigned char *curves, unsigned char *sc2, POINT &me, int 
                       unsigned char *treemap, int &kontkont);
 
 // The course editor: left clicks lay points, a right click ends and asks where to save.
+// Returns the point count.
+int laycourse(unsigned char *curves, unsigned char *sc2, POINT &me, int *kontroll,
+              unsigned char *treemap);
+
+// laycourse, and the course file is written at once, without fastest routes.
 int placekontroll(unsigned char *curves, unsigned char *sc2, POINT &me, int *kontroll,
                   unsigned char *treemap, int &kontkont);

@@ -2,6 +2,7 @@
 
 #include "common/types.h"
 #include "game/nyol.h"
+#include "platform/signals.h"
 
 #include <allegro.h>
 
@@ -12,6 +13,7 @@ static const int librarykeys[GAMEKEYS] = {KEY_UP, KEY_DOWN,   KEY_LEFT, KEY_RIGH
 
 void updatekeys(char *minaknappar)
 {
+    endifsignalled();
     for (int i = 0; i < GAMEKEYS; i++)
         minaknappar[i] = key[librarykeys[i]];
 }
@@ -58,6 +60,7 @@ void resetmouserange()
 
 void idle()
 {
+    endifsignalled();
     rest(1);
 }
 

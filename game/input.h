@@ -1,4 +1,5 @@
 // Keyboard and mouse. All input is polled: a key or button counts while it is held.
+// Ctrl-C is noticed here too: updatekeys and idle do not return after it.
 #pragma once
 
 // The entries of minaknappar.

@@ -65,7 +65,7 @@ void drawmap(char paths)
     addnorrpil();
 }
 
-void buildmap(const int *kartinst)
+void buildterrain(const int *kartinst)
 {
     const mapargs a = scalesettings(kartinst);
     stenintensitet = a.stones;
@@ -74,7 +74,6 @@ void buildmap(const int *kartinst)
     remove_the_stupid_edge_that_makes_shadow(mapheight[0]);
     setmapcolor(colormap1, mapheight, -32000);
     inittreemap(treemap, mapheight[0], colormap1, MAP_SEED);
-    drawmap(antalpath);
 }
 
 int kartmeny(int &seed)
@@ -92,7 +91,8 @@ int kartmeny(int &seed)
     loadsettings(kartinst, seed);
 
     turnoffmouse(); // the rain runs on the screen, and would take the pointer for water
-    buildmap(kartinst);
+    buildterrain(kartinst);
+    drawmap(antalpath);
     saveraw("default.pic", curves);
 
     restoregamepalette();

@@ -19,9 +19,9 @@ void loadsettings(int *kartinst, int &seed);
 // Scales the 13 stored settings.
 mapargs scalesettings(const int *kartinst);
 
-// Generates, shades, plants and draws the map of these settings, always from the seed 1.
-void buildmap(const int *kartinst);
+// Generates, shades and plants the terrain of these settings, always from the seed 1.
+void buildterrain(const int *kartinst);
 
-// The last steps of buildmap: the picture of the terrain as it stands, with its north arrows.
-// The first `paths` path records are drawn, and flattened into the terrain.
+// Draws the picture of the terrain as it stands, with its north arrows. The first `paths` path
+// records are drawn, and also flattened and widened in the terrain: so only once for a terrain.
 void drawmap(char paths);

@@ -9,6 +9,7 @@
 #include "game/kartmeny.h"
 #include "game/minne.h"
 #include "platform/dos.h"
+#include "platform/flic.h"
 #include "view/pcxload.h"
 
 enum { B_NONE, B_NEWMAP, B_COURSE, B_RUNNERS, B_RUN, B_EXIT };
@@ -38,6 +39,11 @@ int stoppcallback()
     return ++stopp;
 }
 
+static int play(const char *namn, BITMAP *dest, int (*callback)())
+{
+    return playable(namn) ? play_fli(namn, dest, 0, callback) : FLI_ERROR;
+}
+
 static void checkplay(int result)
 {
     if (result != FLI_ERROR)
@@ -49,12 +55,12 @@ static void checkplay(int result)
 
 void playanimation(const char *namn)
 {
-    checkplay(play_fli(namn, screen, 0, pdcallback));
+    checkplay(play(namn, screen, pdcallback));
 }
 
 static int playstill(const char *namn)
 {
-    return play_fli(namn, tmpbak, 0, stoppcallback);
+    return play(namn, tmpbak, stoppcallback);
 }
 
 // Shows a part of the menu picture. The caller hides the pointer.

@@ -14,6 +14,10 @@
 constexpr int RUNNERS = 3;
 constexpr int SPLIT_DIVFAKT = 7; // sixteenths of a real second in one second of the results
 constexpr int COLOUR_FASTEST = 154;
+constexpr unsigned int NEVER = ~0u;
+
+// Three times of five characters just fit between the places and the edge of the screen.
+constexpr int COLUMNS[RUNNERS] = {512, 556, 600};
 
 static const char notime[] = "----";
 
@@ -76,12 +80,38 @@ static void plot(unsigned char *sc2, int x, int y, int colour)
 
 static void putheadings(const replayer *runners)
 {
-    paneltext("Time", 520, 20);
+    paneltext("Time", COLUMNS[0], 20);
     paneltext("Place", 482, 35);
     paneltext("Pause with space", 510, 6);
     for (int i = 0; i < RUNNERS; i++)
         if (i == 0 || runners[i].count)
             puttext(bmp, runners[i].number, runners[i].column, 50, runners[i].colour);
+}
+
+// The recorded time of a runner's punch k, from 1; NEVER if he did not get that far.
+static unsigned int punchtime(const replayer &runner, int k)
+{
+    for (int i = 0; i + 1 < runner.count; i++) {
+        if (runner.route[i].time != 0)
+            continue;
+        i++; // to the record with the time, which may be 0 too
+        if (--k == 0)
+            return runner.route[i].time;
+    }
+    return NEVER;
+}
+
+// His place, from 0, at his latest punch. The replay comes to a punch as soon as it has passed
+// the sample before it, so the order in which it comes to them does not tell.
+static int placeof(const replayer &runner, const replayer *runners)
+{
+    const unsigned int own = punchtime(runner, runner.punches);
+    int place = 0;
+    for (const replayer *other = runners; other < runners + RUNNERS; other++) {
+        const unsigned int time = punchtime(*other, runner.punches);
+        place += time < own || (time == own && other < &runner);
+    }
+    return place;
 }
 
 // Takes the runner over a punch mark to the record with its time, and lists split and place.
@@ -91,11 +121,7 @@ static void putsplit(replayer &runner, const replayer *runners)
     const int time = int(runner.route[++runner.index].time);
     paneltime(time - runner.last, SPLIT_DIVFAKT, runner.column, row);
     runner.last = time;
-
-    int place = RUNNERS - 1;
-    for (int i = 0; i < RUNNERS; i++)
-        place -= runners[i].punches < runner.punches;
-    puttext(bmp, runner.number, 485 + 8 * place, row, runner.colour);
+    puttext(bmp, runner.number, 485 + 8 * placeof(runner, runners), row, runner.colour);
 }
 
 static bool running(const replayer &runner)
@@ -144,7 +170,7 @@ static void replay(replayer *runners, unsigned char *sc2)
 static void puttotals(const replayer *runners, int antkont)
 {
     const int m = std::max({runners[0].punches, runners[1].punches, runners[2].punches});
-    paneltext("Total", 520, 75 + 15 * m);
+    paneltext("Total", COLUMNS[0], 75 + 15 * m);
     for (int i = 0; i < RUNNERS; i++) {
         const replayer &runner = runners[i];
         if (i > 0 && runner.count == 0)
@@ -222,8 +248,9 @@ void showway2(unsigned char *, unsigned char *sc2, savedot *wh, int whcount, sav
     turnonmouse();
     resetmouserange();
 
-    replayer runners[RUNNERS] = {
-        {"1", 520, 229, wh2, whcount2}, {"2", 565, 182, wh3, whcount3}, {"3", 610, 71}};
+    replayer runners[RUNNERS] = {{"1", COLUMNS[0], 229, wh2, whcount2},
+                                 {"2", COLUMNS[1], 182, wh3, whcount3},
+                                 {"3", COLUMNS[2], 71}};
     replayer &lastrunner = runners[whcount3 > 0 ? 2 : whcount2 > 0 ? 1 : 0];
     lastrunner.route = wh;
     lastrunner.count = whcount;

@@ -1,6 +1,7 @@
 #include "platform/driver.h"
 
 #include "common/types.h"
+#include "platform/signals.h"
 
 #include <cstdio>
 
@@ -8,6 +9,7 @@ constexpr int NO_SUCH_DRIVER = 8; // a chip driver that the library has only on 
 
 bool startlibrary()
 {
+    watchsignals();
     if (allegro_init() == 0)
         return true;
     if (!allegro_error[0])

@@ -5,6 +5,7 @@
 #include "common/rawfile.h"
 #include "platform/dos.h"
 #include "platform/driver.h"
+#include "platform/signals.h"
 
 static const char drivermenu[] = "Choose your videodriver:\n\n"
                                  "0 = autodetect (recommended)\n"
@@ -61,7 +62,10 @@ void vidpick::initall(char *, int GFXMODE)
     }
     set_window_title("vidpick");
     textout_ex(screen, font, "It's working!!!!!!!", 100, 200, 1, 0);
-    delay(2000);
+    for (int tenth = 0; tenth < 20; tenth++) {
+        delay(100);
+        endifsignalled();
+    }
 }
 
 int vidpick::loadgfxmode()

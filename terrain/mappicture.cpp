@@ -106,8 +106,9 @@ static void drawrecord(const unsigned int *record, unsigned int *heights, unsign
         dash.len++;
         road = road || colormap[offset] == GROUND_ROAD;
         if (road || colormap[offset] == GROUND_PATH) {
-            flatten(heights + offset, 1, 3);
-            flatten(heights + offset, 3, 15);
+            const unsigned int c = heights[offset];
+            flatten(heights + offset, c, 1, 3);
+            flatten(heights + offset, c, 3, 15);
             const bool drawn = stepdash(dash, road ? GROUND_ROAD : GROUND_PATH, drawnpaths[offset]);
             if (road)
                 widenroad(colormap + offset);

@@ -73,9 +73,8 @@ void setlookup(int *look)
     look[GROUND_PATH] = 14;
 }
 
-void flatten(unsigned int *middle, int radius, unsigned int weight)
+void flatten(unsigned int *middle, unsigned int c, int radius, unsigned int weight)
 {
-    const unsigned int c = *middle;
     for (int dy = -radius; dy <= radius; dy++) {
         for (int dx = -radius; dx <= radius; dx++) {
             unsigned int &h = middle[dy * WIDTH + dx];

@@ -17,6 +17,7 @@ void setmapcolor(unsigned char *colormap, unsigned int **mapheight, int waterlev
 // Fills a zeroed table of 256 picture sets.
 void setlookup(int *look);
 
-// Pulls the square of this radius toward the height of its middle cell: each height counts
-// `weight` times against it. The square must lie inside the grid.
-void flatten(unsigned int *middle, int radius, unsigned int weight);
+// Pulls the square of this radius toward the height c: each height counts `weight` times
+// against it. The square must lie inside the grid. The sum wraps for a height below zero and
+// then moves even the middle cell, so read c once for all squares around a point.
+void flatten(unsigned int *middle, unsigned int c, int radius, unsigned int weight);

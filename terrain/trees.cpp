@@ -69,9 +69,10 @@ void inittreemap(unsigned char *tm, unsigned int *mapheight, unsigned char *colo
             if (rnd(4000) >= stenintensitet || !onlattice(x, y, split))
                 continue;
             if (const int s = stone(x, y, colormap)) {
-                flatten(mapheight + cell, 1, 1);
-                flatten(mapheight + cell, 2, 7);
-                flatten(mapheight + cell, 3, 7);
+                const unsigned int c = mapheight[cell];
+                flatten(mapheight + cell, c, 1, 1);
+                flatten(mapheight + cell, c, 2, 7);
+                flatten(mapheight + cell, c, 3, 7);
                 tm[cell] = s;
             }
         }

@@ -3,6 +3,11 @@
 #include "game/course.h"
 #include "game/minne.h"
 #include "tests/fixture.h"
+#include "tools/toolkit.h"
+
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
 
 using Course = Game;
 
@@ -88,4 +93,34 @@ TEST_F(Course, TheEditorStopsAtFortyPoints)
     thenclick(210, 300);
     EXPECT_EQ(edit(), 40);
     EXPECT_EQ(readfile("bana11.ban").size(), 324u);
+}
+
+TEST_F(Course, ACourseAndItsRoutesAreReplacedTogetherOrNotAtAll)
+{
+    const ints points = {100, 100, 150, 100, 150, 150};
+    std::copy(points.begin(), points.end(), kontroller);
+    kontkont = 3;
+    const auto pair = [] { return readfile("bana11.ban") + readfile("snabb11.vvl"); };
+    const std::string old = pair();
+
+    key[KEY_ESC] = 1;
+    EXPECT_ENDS(savecourse(), 255,
+                "Stopped with Esc; the stored course and its routes are unchanged.\n");
+    key[KEY_ESC] = 0;
+    EXPECT_TRUE(pair() == old);
+    EXPECT_FALSE(std::filesystem::exists("snabb.new"));
+
+    const rlimit fulldisk = {100, 100};
+    EXPECT_ENDS((std::signal(SIGXFSZ, SIG_IGN), setrlimit(RLIMIT_FSIZE, &fulldisk), savecourse()),
+                255, "The fastest-route file cannot be written.\n");
+    EXPECT_TRUE(pair() == old);
+
+    std::filesystem::permissions("bana11.ban", std::filesystem::perms::owner_read);
+    EXPECT_ENDS((becomeuser(), savecourse()), 255, "Cannot write bana11.ban");
+    std::filesystem::permissions("bana11.ban", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(pair() == old);
+
+    EXPECT_EQ(savecourse(), 0);
+    EXPECT_EQ(readfile("bana11.ban"), raw({3}) + raw(points));
+    EXPECT_EQ(readfile("snabb11.vvl").substr(0, 4), raw<std::uint16_t>({150, 100}));
 }

@@ -51,9 +51,9 @@ static std::vector<unsigned int> fingerprints()
 // The stored courses lie on these very maps: whoever changes a figure here must set them anew.
 TEST_F(Generator, TheStoredMapsNeverChangeWhateverWasMadeBefore)
 {
-    const std::vector<unsigned int> maps[] = {{1740708947, 1522433772, 1371523777, 2226312824},
-                                              {3327072003, 3305793437, 2089682173, 192093860},
-                                              {3064075776, 2666698220, 3599679881, 1267097220}};
+    const std::vector<unsigned int> maps[] = {{1740708947, 1522433772, 1371523777, 4203804164},
+                                              {3327072003, 3305793437, 2089682173, 1004410787},
+                                              {3064075776, 2666698220, 3599679881, 3673224393}};
     for (const int n : {1, 2, 3, 1}) {
         makestoredmap(n);
         EXPECT_EQ(fingerprints(), maps[n - 1]) << "map " << n;

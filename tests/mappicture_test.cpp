@@ -103,6 +103,11 @@ TEST_F(Planting, StonesKeepOffPathsAndFlattenTheirSurroundings)
     inittreemap(treemap, mapheight[0], colormap1, 1);
     EXPECT_GE(treemap[cellindex(60, 60)], 5);
     EXPECT_EQ(ints(mapheight[60] + 60, mapheight[60] + 65), (ints{0, 392, 784, 896, 1024}));
+
+    level(0);
+    mapheight[60][60] = -1024; // the sums wrap, and move the stone's own cell
+    inittreemap(treemap, mapheight[0], colormap1, 1);
+    EXPECT_EQ(mapheight[60][63], -1024u / 8);
 }
 
 static void draw(int ekv, int paths)
@@ -194,6 +199,11 @@ TEST_F(MapPicture, APathFlattensTheGroundBesideIt)
     layrecord(0, "p");
     draw(10, 1);
     EXPECT_EQ(ints(mapheight[100] + 20, mapheight[100] + 25), (ints{20, 76, 95, 95, 100}));
+
+    level(0);
+    mapheight[100][20] = -1024; // the sums wrap, and move the path's own cell
+    draw(10, 1);
+    EXPECT_EQ(mapheight[100][23], -1024u / 16);
 }
 
 TEST_F(MapPicture, MeridiansBreakAroundBouldersAndArrowsStayInside)

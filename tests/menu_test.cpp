@@ -139,6 +139,34 @@ TEST_F(Menu, ExitAndMissingFilesEndTheProgram)
     }
 }
 
+TEST_F(Menu, AnAnimationWithFalseSizesNeverReachesThePlayer)
+{
+    const std::string whole = readfile("tokarta.fli");
+    const auto patched = [&](int place, const std::string &patch) {
+        return std::string(whole).replace(place, patch.size(), patch);
+    };
+    const int firstframe = *reinterpret_cast<const int *>(&whole[128]);
+    const std::pair<const char *, std::string> cases[] = {
+        {"a huge first frame", patched(128, raw({0x7FFFFFFF}))},
+        {"a negative second frame", patched(128 + firstframe, raw({-1}))},
+        {"an empty frame", patched(128, raw({0}))},
+        {"a chunk longer than its frame", patched(144, raw({firstframe}))},
+        {"a chunk behind the padding of the last", patched(6, raw<short>({1})).substr(0, 128) +
+                                                       raw<short>({23, 0, short(0xF1FA), 2}) +
+                                                       raw({0, 0, 7}) + raw<char>({13, 0, 0})},
+        {"a huge picture", patched(8, raw({-1}))},
+        {"no frames", patched(6, raw<short>({0}))},
+        {"cut short", whole.substr(0, whole.size() / 2)}};
+    for (const auto &[damage, content] : cases) {
+        SCOPED_TRACE(damage);
+        writefile("tokarta.fli", content);
+        showstill("tokarta.fli");
+        ASSERT_TRUE(played.empty());
+        EXPECT_ENDS(run(), 1, "Fel i flicfilen");
+        EXPECT_ENDS(playanimation("tokarta.fli"), 1, "Fel i flicfilen");
+    }
+}
+
 TEST_F(Menu, TheMapMakerFillsAShortSettingFromTheDefaultAndUsesTheSeedOne)
 {
     writefile("default.map", raw({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 99}));

@@ -46,8 +46,8 @@ static void replay(std::vector<route> routes)
 // A row of the table: the places, and the three runners' columns.
 static std::string row(int y)
 {
-    return readtext(screen, 485, y, 3) + '|' + readtext(screen, 520, y, 4) + '|' +
-           readtext(screen, 565, y, 4) + '|' + readtext(screen, 610, y, 3);
+    return readtext(screen, 485, y, 3) + '|' + readtext(screen, 512, y, 5) + '|' +
+           readtext(screen, 556, y, 5) + '|' + readtext(screen, 600, y, 5);
 }
 
 TEST(TimeText, HasNoLeadingZeros)
@@ -66,14 +66,38 @@ TEST(TimeText, HasNoLeadingZeros)
 TEST_F(Results, PlacesFollowTheOrderOfArrivalAndTiesTheRunningOrder)
 {
     replay({punching(10, {280, 1960}), punching(20, {280, 560}), punching(30, {140})});
-    EXPECT_EQ(row(50), "   |1   |2   |3  ");
-    EXPECT_EQ(row(65), "312|0.10|0.10|0.0");
-    EXPECT_EQ(row(80), "21 |1.00|0.10|   ");
-    EXPECT_EQ(readtext(screen, 520, 105, 5), "Total");
-    EXPECT_EQ(row(125), "   |1.10|0.20|---");
+    EXPECT_EQ(row(50), "   |1    |2    |3    ");
+    EXPECT_EQ(row(65), "312|0.10 |0.10 |0.05 ");
+    EXPECT_EQ(row(80), "21 |1.00 |0.10 |     ");
+    EXPECT_EQ(readtext(screen, 512, 105, 5), "Total");
+    EXPECT_EQ(row(125), "   |1.10 |0.20 |---- ");
     EXPECT_EQ(
         (ints{getpixel(screen, 101, 11), getpixel(screen, 104, 20), getpixel(screen, 103, 31)}),
         (ints{229, 182, 71}));
+}
+
+TEST_F(Results, PlacesFollowThePunchesNotTheSamplesBeforeThem)
+{
+    const auto runner = [](unsigned int sample, unsigned int punch) {
+        return route{{100, 10, sample}, {102, 10, 0}, {102, 10, punch / 4}};
+    };
+    const std::pair<std::vector<route>, const char *> cases[] = {
+        {{runner(46, 88), runner(50, 56), runner(48, 68)}, "231"},
+        {{runner(60, 84), runner(50, 84), runner(46, 84)}, "123"},
+        {{runner(1, 40), runner(1, 2), punching(10, {})}, "21 "}}; // a punch at time 0
+    for (const auto &[routes, places] : cases) {
+        clear_bitmap(bmp);
+        replay(routes);
+        EXPECT_EQ(readtext(screen, 485, 65, 3), places);
+    }
+}
+
+TEST_F(Results, TheLongestTimesStandWholeSideBySide)
+{
+    const route slow = punching(10, {805 * 28, 5999 * 28});
+    replay({slow, slow, slow});
+    EXPECT_EQ(row(80), "123|86.34|86.34|86.34");
+    EXPECT_EQ(row(125), "   |99.59|99.59|99.59");
 }
 
 TEST_F(Results, ALoneRunnerIsFirstAndTheReplayRunsSixteenTimesAsFast)
@@ -81,22 +105,22 @@ TEST_F(Results, ALoneRunnerIsFirstAndTheReplayRunsSixteenTimesAsFast)
     tick_counter = 0;
     replay({punching(479, {1600, 3200})});
     EXPECT_NEAR(tick_counter, 200, 2);
-    EXPECT_EQ(row(50), "   |1   |    |   ");
-    EXPECT_EQ(row(80), "1  |0.57|    |   ");
-    EXPECT_EQ(row(125), "   |1.54|    |   ");
+    EXPECT_EQ(row(50), "   |1    |     |     ");
+    EXPECT_EQ(row(80), "1  |0.57 |     |     ");
+    EXPECT_EQ(row(125), "   |1.54 |     |     ");
 }
 
 TEST_F(Results, SpacePausesAndEscSkipsTheRest)
 {
     thenkey(KEY_SPACE, true), thenwait(1), thenkey(KEY_SPACE, false);
     for (int i = 0; i < 100; i++)
-        then([] { EXPECT_EQ(row(65), "   |    |    |   "); });
+        then([] { EXPECT_EQ(row(65), "   |     |     |     "); });
     thenkey(KEY_SPACE, true), thenkey(KEY_SPACE, false);
     thenwait(30);
     thenkey(KEY_ESC, true);
     replay({punching(10, {280, 1960})});
-    EXPECT_EQ(row(65), "1  |0.10|    |   ");
-    EXPECT_EQ(row(110), "   |----|    |   ");
+    EXPECT_EQ(row(65), "1  |0.10 |     |     ");
+    EXPECT_EQ(row(110), "   |---- |     |     ");
     EXPECT_EQ(countpixels(screen, 154), 0);
 }
 

@@ -78,17 +78,20 @@ TEST_F(Screen, TheMarkerStaysInTheMapHalf)
     EXPECT_EQ(getpixel(screen, 321, 1), 65);
 }
 
-TEST_F(Screen, SkyAndBackdropFollowTheViewOffset)
+TEST_F(Screen, SkyAndBackdropFillTheViewAtAnyOffset)
 {
     const struct {
         int z, skyrows, backdroprows;
-    } cases[] = {{-160, 0, 370}, {0, 50, 430}, {430, 480, 0}, {100000, 480, 0}, {-100000, 1, 0}};
+    } cases[] = {{-160, 0, 370}, {-51, 0, 479}, {-50, 0, 480},    {-529, 0, 1},
+                 {0, 50, 430},   {430, 480, 0}, {100000, 480, 0}, {-100000, 1, 0}};
+    number(background);
+    hline(background, 0, 479, 319, 150);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.z);
         clear_to_color(bmp, 200);
         clearhalfscreen(c.z);
         for (int y = 0; y < SCREENH; y++) {
-            bytes row(VIEWW, y < c.skyrows ? 140 : 200);
+            bytes row(VIEWW, y < c.skyrows ? 140 : 150);
             if (y >= c.skyrows && y < c.skyrows + c.backdroprows)
                 std::copy_n(background->line[y - c.z - 50], VIEWW, row.begin());
             ASSERT_EQ(bytes(bmp->line[y], bmp->line[y] + VIEWW), row) << "row " << y;

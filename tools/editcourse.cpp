@@ -21,10 +21,10 @@ int main(int argc, char **argv)
 
     turnoffmouse();
     makestoredmap(n);
-    placekontroll(curves, screen2[0], mebak, kontroller, treemap, kontkont);
+    kontkont = laycourse(curves, screen2[0], mebak, kontroller, treemap);
 
     SAVEBANA = editedcourse;
-    const int lost = savefastest(fastestfilename());
+    const int lost = savecourse();
     std::printf("Wrote %s and %s; %d legs have no route.\n", coursefilename(SAVEBANA).c_str(),
                 fastestfilename().c_str(), lost);
     return 0;

@@ -2,9 +2,7 @@
 // Each point is picked roughly by eye and then moved to the nearest feature of its kind.
 #include "common/fatal.h"
 #include "game/course.h"
-#include "game/files.h"
 #include "game/minne.h"
-#include "game/results.h"
 #include "terrain/mappicture.h"
 #include "tools/toolkit.h"
 #include "view/sprites.h"
@@ -103,11 +101,8 @@ int main()
             kontkont = 0;
             for (const pick &wanted : courses[map][n])
                 snap(wanted, kontroller + 2 * kontkont++);
-            const std::string namn = coursefilename(SAVEBANA);
-            savefile(namn, "", 0); // savebana would keep the tail of a longer course
-            savebana(namn.c_str(), kontroller, kontkont);
-            if (savefastest(fastestfilename()) != 0)
-                fatal("A leg has no route in ", namn.c_str());
+            if (savecourse() != 0)
+                fatal("A leg has no route in ", coursefilename(SAVEBANA).c_str());
         }
     }
     return 0;

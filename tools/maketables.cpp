@@ -25,7 +25,9 @@ static const struct {
 };
 
 constexpr double SLOPE_WEIGHT = 1.3; // a climb of 10 % then costs about 30 % of the speed
-constexpr int CONTOUR_INTERVAL = 20;
+
+// At 37 every control on a hilltop has a ring of its own; at 40 three have none.
+constexpr int CONTOUR_INTERVAL = 37;
 
 static struct {
     const char *namn;

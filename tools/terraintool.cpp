@@ -17,8 +17,8 @@
 
 enum subject {
     NO_MAP, // the verb stands alone
-    GRIDS,  // it changes a made map, which is then drawn again
-    CANVAS, // it paints on the screen, from a made map
+    GRIDS,  // it changes the terrain, before the map is drawn
+    CANVAS, // it paints on the screen, from a drawn map
 };
 
 struct verb {
@@ -27,7 +27,10 @@ struct verb {
     int arguments;
     const char *usage;
     void (*apply)(char **args);
+    void (*show)() = nullptr; // paints on the screen what a GRIDS verb did, over the drawn map
 };
+
+static unsigned char stream[WIDTH * WIDTH]; // marsh where `river` has run
 
 static int anynumber(const char *text)
 {
@@ -58,10 +61,26 @@ static void smoothheights(char **)
     copymapheight(smoothedheights(), mapheight);
 }
 
+// Shows the map, in red where `grid` holds `code`.
+static void showinred(const unsigned char *grid, int code)
+{
+    for (int cell = 0; cell < WIDTH * WIDTH; cell++)
+        putpixel(screen, cell % WIDTH, cell / WIDTH, grid[cell] == code ? 65 : curves[cell]);
+}
+
 static void river(char **args)
 {
-    makeriver(mapheight, colormap1, numberarg(args[0], 0, WIDTH - 1),
-              numberarg(args[1], 0, WIDTH - 1), 0);
+    makeriver(mapheight, stream, numberarg(args[0], 0, WIDTH - 1), numberarg(args[1], 0, WIDTH - 1),
+              0);
+    for (int cell = 0; cell < WIDTH * WIDTH; cell++)
+        if (stream[cell])
+            colormap1[cell] = stream[cell];
+}
+
+// A marsh one cell wide gets no stripes on the map.
+static void showriver()
+{
+    showinred(stream, GROUND_MARSH);
 }
 
 static void importmap(char **)
@@ -81,9 +100,7 @@ static void steep(char **args)
     static const decltype(&makecolormap1) markers[] = {makecolormap1, makecolormap2, makecolormap3,
                                                        makecolormap4};
     markers[numberarg(args[0], 1, 4) - 1](colormap1, mapheight);
-    for (int cell = 0; cell < WIDTH * WIDTH; cell++)
-        putpixel(screen, cell % WIDTH, cell / WIDTH,
-                 colormap1[cell] == GROUND_STEEP ? 65 : curves[cell]);
+    showinred(colormap1, GROUND_STEEP);
 }
 
 // Blackens the map where the ground stands out above its surroundings.
@@ -133,7 +150,7 @@ static const verb verbs[] = {
     {"maxdiff", GRIDS, 1, "STEP", limitslopes},
     {"smoothsank", GRIDS, 0, "", smoothmarsh},
     {"smooth", GRIDS, 0, "", smoothheights},
-    {"river", GRIDS, 2, "X Y", river},
+    {"river", GRIDS, 2, "X Y", river, showriver},
     {"import", GRIDS, 0, "", importmap},
     {"steep", CANVAS, 1, "1|2|3|4", steep},
     {"pattern", CANVAS, 0, "", pattern},
@@ -150,12 +167,16 @@ static void applytomap(const verb &chosen, char **args)
     const int n = numberarg(args[0], 1, 3);
     const std::string folder = args[1];
     startheadless();
-    makestoredmap(n);
-    chosen.apply(args + 2);
+    makestoredterrain(n);
     if (chosen.works_on == GRIDS)
-        drawmap(antalpath);
-    savegrids(folder);
+        chosen.apply(args + 2);
+    drawmap(antalpath);
     if (chosen.works_on == CANVAS)
+        chosen.apply(args + 2);
+    if (chosen.show)
+        chosen.show();
+    savegrids(folder);
+    if (chosen.works_on == CANVAS || chosen.show)
         savepicture(folder + "/canvas.pcx", screen);
 }
 

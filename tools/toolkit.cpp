@@ -5,16 +5,20 @@
 #include "game/cfil.h"
 #include "game/course.h"
 #include "game/files.h"
+#include "game/input.h"
 #include "game/kartmeny.h"
 #include "game/minne.h"
 #include "game/nyol.h"
 #include "game/results.h"
 #include "game/search.h"
+#include "terrain/paths.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 
 static const char cannotwrite[] = "Cannot write ";
+static const char coursedraft[] = "bana.new", routesdraft[] = "snabb.new";
 
 void startheadless()
 {
@@ -27,13 +31,19 @@ void startheadless()
     initgame();
 }
 
-void makestoredmap(int n)
+void makestoredterrain(int n)
 {
     int kartinst[SETTINGS] = {}, seed = 0;
     loaddefault(kartinst, seed);
     kartnr = char('0' + n);
     loadsettings(kartinst, seed);
-    buildmap(kartinst);
+    buildterrain(kartinst);
+}
+
+void makestoredmap(int n)
+{
+    makestoredterrain(n);
+    drawmap(antalpath);
 }
 
 int numberarg(const char *text, int lo, int hi)
@@ -75,7 +85,7 @@ void savegrids(const std::string &folder)
     savepicture(folder + "/curves.pcx", colormapbmp);
 }
 
-int savefastest(const std::string &namn)
+static int savefastest(const std::string &namn)
 {
     const int file = createfile(namn);
     int found = 0, lost = 0;
@@ -86,10 +96,42 @@ int savefastest(const std::string &namn)
                     file);
         if (found + lost > i)
             continue;
+        if (minaknappar[K_ESC])
+            fatal("Stopped with Esc; the stored course and its routes are unchanged.\n");
         lost++;
         if (!writevalue(file, LEG_END) || !writevalue(file, UNREACHED))
             fatal(cannotwrite, namn.c_str());
     }
-    close(file);
+    if (close(file) != 0)
+        fatal(cannotwrite, namn.c_str());
+    return lost;
+}
+
+static void removedrafts()
+{
+    std::remove(coursedraft);
+    std::remove(routesdraft);
+}
+
+static void replacefile(const std::string &namn, const char *draft)
+{
+    if (std::rename(draft, namn.c_str()) != 0)
+        fatal(cannotwrite, namn.c_str());
+}
+
+// Both files are written under other names, and replace the old ones only when both are whole.
+int savecourse()
+{
+    const std::string course = coursefilename(SAVEBANA), routes = fastestfilename();
+    for (const std::string &namn : {course, routes})
+        if (access(namn.c_str(), F_OK) == 0)
+            close(openordie(namn.c_str(), O_RDWR, cannotwrite)); // renaming would not ask
+
+    removedrafts(); // savebana would keep the tail of a longer course
+    std::atexit(removedrafts);
+    const int lost = savefastest(routesdraft);
+    savebana(coursedraft, kontroller, kontkont);
+    replacefile(routes, routesdraft);
+    replacefile(course, coursedraft);
     return lost;
 }

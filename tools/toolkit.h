@@ -11,6 +11,9 @@ void startheadless();
 // Makes stored map 1, 2 or 3 exactly as the game does.
 void makestoredmap(int n);
 
+// The same up to, and without, drawmap.
+void makestoredterrain(int n);
+
 // A whole number within lo..hi from the command line; anything else ends the program.
 int numberarg(const char *text, int lo, int hi);
 
@@ -23,6 +26,7 @@ void savefile(const std::string &namn, const void *bytes, std::size_t count);
 // Writes the four grids of the map and its picture into a folder, which is made if need be.
 void savegrids(const std::string &folder);
 
-// Writes the fastest routes of the current course to a file. A leg without a route gets no
-// cells and the cost UNREACHED. Returns how many of those there were.
-int savefastest(const std::string &namn);
+// Stores the current course as course SAVEBANA, with its fastest routes. Esc during the search,
+// or a file that cannot be written, ends the program and leaves the old pair of files. A leg
+// without a route gets no cells and the cost UNREACHED; returns how many of those there were.
+int savecourse();

@@ -66,6 +66,25 @@ TEST_F(Console, EachTerrainToolLeavesItsMark)
     }
 }
 
+TEST_F(Console, TheTerrainToolDrawsItsMapOnce)
+{
+    ASSERT_EQ(execute("makemap 1 made").status, 0);
+    ASSERT_EQ(execute("terraintool maxdiff 1 out 1000000").status, 0); // limits nothing
+    const outcome compared = execute("diff -r made out");
+    EXPECT_EQ(compared.status, 0) << compared.console;
+}
+
+TEST_F(Console, TheStreamIsShownInRed)
+{
+    ASSERT_EQ(execute("terraintool river 1 out 114 424").status, 0); // from a hilltop
+    PALETTE palette;
+    BITMAP *canvas = load_pcx("out/canvas.pcx", palette);
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(getpixel(canvas, 114, 424), 65);
+    EXPECT_GT(countpixels(canvas, 65), 30);
+    EXPECT_LT(countpixels(canvas, 65), 1000) << "not the marshes that were there";
+}
+
 TEST_F(Console, TheTerrainToolReadsAndWritesItsSmallFiles)
 {
     writefile("a4.tt", "rna2 = 9");

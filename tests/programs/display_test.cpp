@@ -6,6 +6,7 @@
 #include "tests/programs/window.h"
 #include "tools/toolkit.h"
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <sys/stat.h>
@@ -76,6 +77,17 @@ static bool menuappears(int runners)
     });
 }
 
+// In a game that has just been launched.
+static void makefirstmap()
+{
+    ASSERT_TRUE(findwindow("Kvistra"));
+    ASSERT_TRUE(menuappears(1));
+    click(300, 170); // new map
+    ASSERT_TRUE(appears("Map 1", 190, 300));
+    click(240, 310);
+    ASSERT_TRUE(menuappears(1));
+}
+
 static int seconds(const std::string &text)
 {
     int m = 0, s = 0;
@@ -110,6 +122,63 @@ TEST_F(Windowed, AChipDriverIsStoredAndThenFailsInBothPrograms)
     EXPECT_EQ(setup.console.substr(setup.console.find("Wrong")), "Wrong driver!\n" + game.console);
 }
 
+TEST_F(Windowed, ThePlayScriptAsksForADriverUntilOneHasPassedItsTest)
+{
+    namespace fs = std::filesystem;
+    fs::copy(DATA_DIR "/../play.sh", ".");
+    fs::create_directories("scripts");
+    fs::create_directories("build-play/run");
+    const std::pair<const char *, const char *> standins[] = {
+        {"scripts/install.sh", "true"},
+        {"cmake", "true"},
+        {"build-play/run/vidpick", "exec vidpick"},
+        {"build-play/run/kvistra", "echo playing"}};
+    for (const auto &[namn, command] : standins) {
+        writefile(namn, std::string("#!/bin/sh\n") + command + "\n");
+        fs::permissions(namn, fs::perms::owner_all);
+    }
+    const auto play = [](const char *reply) {
+        return execute("env PATH=\"$PWD:$PATH\" sh play.sh", reply);
+    };
+
+    EXPECT_EQ(play("13\n").status, 1);
+    EXPECT_EQ(play("0\n").status, 0);
+    EXPECT_EQ(readfile("build-play/run/gfx.cfg"), raw({0}));
+    EXPECT_EQ(play("").console, "playing\n");
+
+    writefile("build-play/run/gfx.cfg", raw({13})); // as by vidpick on its own
+    EXPECT_EQ(play("").console.substr(0, 6), "Choose");
+}
+
+static void expectendby(int number, const process &game)
+{
+    kill(game.pid, number);
+    const outcome result = finish(game);
+    EXPECT_EQ(result.signal, number);
+    EXPECT_EQ(result.console, "");
+}
+
+TEST_F(Windowed, CtrlCAndTerminationEndTheGameWhereverItIs)
+{
+    writefile("gfx.cfg", raw({0}));
+    process game = launch("kvistra");
+    ASSERT_NO_FATAL_FAILURE(makefirstmap());
+    click(300, 200); // choose course
+    ASSERT_TRUE(appears("Course 2", 295, 300));
+    click(350, 310);
+    ASSERT_TRUE(pointerarrives(230, 240));
+    click(300, 265); // run
+    rotatethecompass(0);
+    ASSERT_TRUE(appears(bmp, 320, 414, 64, 64));
+    expectendby(SIGINT, game);
+
+    std::remove("intens.txt");
+    mkfifo("intens.txt", 0666); // holds the game where it polls nothing
+    game = launch("kvistra");
+    ASSERT_TRUE(findwindow("Kvistra"));
+    expectendby(SIGTERM, game);
+}
+
 TEST_F(Windowed, StartUpEndsInThePaletteOfTheGrass)
 {
     std::string grass = readfile("grn0.pcx");
@@ -136,10 +205,10 @@ TEST_F(Windowed, StartUpEndsInThePaletteOfTheGrass)
 static void settestcourse()
 {
     const ints points = {380, 330, 380, 327, 380, 323};
-    writefile("bana12.ban", raw({3}) + raw(points));
     std::copy(points.begin(), points.end(), kontroller);
     kontkont = 3;
-    ASSERT_EQ(savefastest("snabb12.vvl"), 0);
+    SAVEBANA = '2';
+    ASSERT_EQ(savecourse(), 0);
 }
 
 static void expectgamepalette(const char *namn)
@@ -162,13 +231,7 @@ TEST_F(Windowed, TwoRunnersRunACourseAndSeeTheirResults)
     ASSERT_EQ(execute("makemap 1 made").status, 0);
     ASSERT_EQ(execute("vidpick", "0\n").status, 0);
     const process game = launch("kvistra");
-    ASSERT_TRUE(findwindow("Kvistra"));
-    ASSERT_TRUE(menuappears(1));
-
-    click(300, 170); // new map
-    ASSERT_TRUE(appears("Map 1", 190, 300));
-    click(240, 310);
-    ASSERT_TRUE(menuappears(1));
+    ASSERT_NO_FATAL_FAILURE(makefirstmap());
     EXPECT_TRUE(readfile("default.pic") == readfile("made/curves.raw"));
 
     click(300, 200); // choose course
@@ -191,7 +254,7 @@ TEST_F(Windowed, TwoRunnersRunACourseAndSeeTheirResults)
 
     // The first runner stood still for his screenshot.
     EXPECT_EQ(showntext(485, 65, 3) + showntext(485, 80, 3), "21 21 ");
-    const int first = seconds(showntext(520, 125, 4)), second = seconds(showntext(565, 125, 4));
+    const int first = seconds(showntext(512, 125, 4)), second = seconds(showntext(556, 125, 4));
     EXPECT_GT(first, second);
     EXPECT_NEAR(second, 4, 2) << "five cells at about four a second, in seconds of 28 ticks";
     EXPECT_GT(seconds(showntext(520, 350, 4)), 0) << "the second leg's fastest time";

@@ -31,7 +31,8 @@ outcome finish(const process &running)
         kill(running.pid, SIGKILL);
         waitpid(running.pid, &status, 0);
     }
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readfile(running.log)};
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, readfile(running.log),
+            WIFSIGNALED(status) ? WTERMSIG(status) : 0};
 }
 
 outcome execute(const std::string &command, const std::string &input)

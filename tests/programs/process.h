@@ -12,6 +12,7 @@ struct process {
 struct outcome {
     int status; // -1 if it was killed, or had to be
     std::string console;
+    int signal; // what killed it; 0 if nothing did
 };
 
 // Starts a shell command; the programs and tools are on its path. It never outlives the test.

@@ -9,13 +9,17 @@ constexpr int MEAN_TONE = 2;
 // Five tones from hollow to tussock; the middle one is their mean.
 using Tones = std::array<Colour, 5>;
 
+// A road mixes cells of both path pictures, so they differ in their blotches only.
+constexpr Tones EARTH = {
+    {{117, 89, 57}, {130, 101, 65}, {138, 109, 73}, {146, 117, 81}, {158, 130, 89}}};
+
 constexpr Tones TONES[] = {
     {{{89, 113, 53}, {93, 125, 53}, {101, 134, 57}, {109, 142, 61}, {121, 146, 65}}},
     {{{113, 134, 109}, {138, 142, 85}, {150, 150, 85}, {162, 158, 89}, {178, 166, 97}}},
     {{{93, 130, 142}, {105, 134, 125}, {125, 142, 105}, {142, 150, 93}, {162, 158, 89}}},
     {{{101, 101, 97}, {117, 115, 109}, {130, 128, 121}, {142, 138, 132}, {154, 152, 142}}},
-    {{{117, 89, 57}, {130, 101, 65}, {138, 109, 73}, {146, 117, 81}, {158, 130, 89}}},
-    {{{158, 146, 125}, {170, 158, 138}, {178, 168, 146}, {186, 176, 156}, {198, 190, 170}}},
+    EARTH,
+    EARTH,
 };
 
 // Small blotches that wrap around the tile. They are too small to show a seam between rotations.

@@ -3,7 +3,7 @@
 
 #include "tools/makepictures/palette.h"
 
-enum Ground { FOREST_FLOOR, SEDGE_MARSH, WET_MARSH, ROCK, EARTH_PATH, GRAVEL_ROAD };
+enum Ground { FOREST_FLOOR, SEDGE_MARSH, WET_MARSH, ROCK, EARTH_PATH, EARTH_ROAD };
 
 // A 16x16 tile that joins itself in every rotation.
 Canvas drawGround(Ground ground);

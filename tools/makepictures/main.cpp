@@ -35,7 +35,7 @@ std::vector<Picture> drawPictures(const Sprites &sprites)
         {"sank1.pcx", drawGround(WET_MARSH)},
         {"steep0.pcx", drawGround(ROCK)},
         {"path1.pcx", drawGround(EARTH_PATH)},
-        {"path2.pcx", drawGround(GRAVEL_ROAD)},
+        {"path2.pcx", drawGround(EARTH_ROAD)},
         {"tall.pcx", resized(sprites.tallPine, 128, 256)},
         {"tall2.pcx", resized(sprites.broadPine, 128, 256)},
         {"gran.pcx", resized(sprites.denseSpruce, 128, 256)},

@@ -38,6 +38,7 @@ constexpr FixedEntry FIXED_ENTRIES[] = {
     {65, {255, 0, 0}},      // own position
     {71, {255, 93, 194}},   // third runner
     {84, {85, 49, 24}},     // dark bevel of the menu
+    {128, INK},             // outline of the pointer
     {136, {255, 239, 182}}, // light bevel of the menu
     {SKY, {121, 170, 227}},
     {154, {16, 65, 255}}, // fastest route

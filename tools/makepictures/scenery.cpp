@@ -165,9 +165,10 @@ Canvas drawBackdrop(const Sprites &sprites)
     drawTreeline(canvas, sprites, {421, 4, 16, 0.78});
     drawTreeline(canvas, sprites, {431, 2, 21, 0.48});
     drawTreeline(canvas, sprites, {442, 2, 24, 0.22});
+    // The floor ends in one plain shade of the forest floor, which the view continues downward.
     paint(canvas, {{0, 436}, {640, 480}}, [](Point p) {
-        const Colour floor = mix({50, 78, 42}, {73, 101, 45}, ease(440, 480, p.y));
-        return coat(floor * (0.9 + 0.2 * noise({p.x / 12, p.y / 2}, 3)), ease(436, 450, p.y));
+        const Colour mottled = Colour{56, 84, 42} * (0.9 + 0.2 * noise({p.x / 12, p.y / 2}, 3));
+        return coat(mix(mottled, {73, 97, 40}, ease(444, 480, p.y)), ease(436, 450, p.y));
     });
     return resized(canvas, 320, 480);
 }
