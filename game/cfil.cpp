@@ -162,9 +162,9 @@ void clearhalfscreen(int z)
 
     // Downhill the ground leaves rows below the backdrop open. Row 0 is always painted by now.
     const int rows = std::min(background->h, SCREENH);
-    const int below = std::max(z + 50 + rows, 1);
-    if (below < SCREENH)
-        rectfill(bmp, 0, below, VIEWW - 1, SCREENH - 1, getpixel(background, 0, rows - 1));
+    const unsigned char bottom = getpixel(background, 0, rows - 1);
+    for (int y = std::max(z + 50 + rows, 1); y < SCREENH; y++)
+        std::fill_n(bmp->line[y], VIEWW, bottom);
 }
 
 void rotatethemap(int i, int x, int y)
